@@ -1,0 +1,12 @@
+#pragma once
+
+#include "walls/PlacedWall.hpp"
+#include "walls/WallPlan.hpp"
+
+namespace standin {
+
+/// One body for each connected part that the openings leave of a piece of wall.
+std::vector<Body> BuildBodies(const PlacedWall& wall, const WallPiece& piece, const std::vector<Opening>& openings,
+                              double storyLevel);
+
+} // namespace standin
