@@ -3,6 +3,8 @@
 #include "api/FunctionTable.hpp"
 #include "dg/Headless.hpp"
 #include "model/Elements.hpp"
+#include "model/Links.hpp"
+#include "model/Object.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -24,30 +26,6 @@ struct HostOptions {
     GetEntriesFunction getEntries = nullptr;
     SetTableFunction setTable = nullptr;
     Stories stories;
-};
-
-struct Parameter {
-    std::string name;
-    ParameterKind kind = ParameterKind::Real;
-    double real = 0;
-    std::string text;
-    Int32 rows = 0;
-    Int32 columns = 0;
-    std::vector<double> values;
-};
-
-struct Object {
-    API_ElementHeader header;
-    API_ObjectType fields;
-    std::vector<Parameter> parameters;
-    int serial = 0;       ///< from 1 in creation order, never reused
-    std::string partName; ///< the "name" in its library part's description
-};
-
-struct Link {
-    API_Guid source;
-    API_Guid target;
-    UInt32 flags = 0;
 };
 
 enum class ShownKind { Alert, Report, Dialog, Opened };
@@ -98,11 +76,11 @@ public:
     // What a user does. The caller passes sound elements, existing GUIDs and an unchanged kind.
     API_Guid Add(const Drawn& element);
     void Change(const API_Guid& guid, const Drawn& element);
-    /// A wall takes its openings with it.
+    /// A wall takes its openings with it. They leave the selection without a selection change being reported.
     void Delete(const API_Guid& guid);
     void Select(const std::vector<API_Guid>& guids);
+    /// All three throw HostError when the menu, the palette or the button cannot be used.
     GSErrCode Menu(Int32 item);
-    /// Both throw HostError when the palette or the button cannot be used.
     void Press(const std::string& label);
     void ResizePalette(int width, int height);
 
