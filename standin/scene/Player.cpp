@@ -20,7 +20,7 @@ class Player {
 public:
     explicit Player(Host& target) : host(target) {}
 
-    void Play(const Step& step)
+    void Play(const SceneStep& step)
     {
         host.BeginStep(step.plan);
         std::visit([this](const auto& action) { Do(action); }, step.action);
@@ -156,7 +156,7 @@ private:
 Recording PlayScene(const Scene& scene, Host& host)
 {
     Player player(host);
-    for (const Step& step : scene.steps)
+    for (const SceneStep& step : scene.steps)
         player.Play(step);
     return player.Finish();
 }

@@ -55,14 +55,14 @@ struct SnapshotAction {
 using Action =
     std::variant<DrawAction, DeleteAction, MenuAction, SelectAction, PressAction, ResizeAction, SnapshotAction>;
 
-struct Step {
+struct SceneStep {
     Action action;
     StepPlan plan;
 };
 
 struct Scene {
     Stories stories;
-    std::vector<Step> steps;
+    std::vector<SceneStep> steps;
 };
 
 } // namespace standin

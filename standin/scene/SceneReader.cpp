@@ -197,7 +197,7 @@ class StepReader {
 public:
     explicit StepReader(const Stories& known) : stories(known) {}
 
-    Step Read(const Field& step)
+    SceneStep Read(const Field& step)
     {
         Fields fields(step);
         StepPlan plan;
