@@ -32,7 +32,7 @@ std::string Pair(const API_Coord& point)
 std::string Edge(const API_Coord& from, const API_Coord& to, double arc)
 {
     if (std::abs(arc) < kStraightArc)
-        return "L" + Pair(to);
+        return fmt::format("L{}", Pair(to));
     const double radius = std::hypot(to.x - from.x, to.y - from.y) / (2 * std::sin(std::abs(arc) / 2));
     // The sweep flag asks for clockwise as the reader sees it.
     return fmt::format("A{} 0 {:d} {:d} {}", Pair({radius, radius}), std::abs(arc) > std::numbers::pi, arc < 0,
@@ -50,7 +50,7 @@ std::string LinePath(const Ring& points, const View& view)
 {
     std::string data;
     for (const API_Coord& point : points)
-        data += (data.empty() ? "M" : "L") + Pair(view(point));
+        data += fmt::format("{}{}", data.empty() ? "M" : "L", Pair(view(point)));
     return data;
 }
 
