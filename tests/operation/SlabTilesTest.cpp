@@ -85,4 +85,27 @@ TEST_F(SlabTiles, AnArcGetsOneChordPerSixtyFourthOfACircle)
     }
 }
 
+TEST_F(SlabTiles, IndicesOutsideTheMemoAreNeverFollowed)
+{
+    const struct {
+        void (*damage)(API_ElementMemo&);
+        std::vector<double> areas;
+    } cases[] = {
+        {[](API_ElementMemo& memo) { GS::HandleItems<API_ArcRecord>(memo.arcs)[0].endIndex = 99; }, {12}},
+        {[](API_ElementMemo& memo) { GS::HandleItems<Int32>(memo.ringEnds)[0] = -5; }, {}},
+        {[](API_ElementMemo& memo) { BMKillHandle(&memo.ringEnds); }, {}},
+        {[](API_ElementMemo& memo) { BMKillHandle(&memo.coords); }, {}},
+    };
+    Slab slab = PlainSlab();
+    slab.rings[0][1].arc = 1;
+    for (const auto& c : cases) {
+        Replace<&API_FunctionTable::Element_GetMemo>([&](const API_Guid& guid, API_ElementMemo* memo, UInt32 mask) {
+            const GSErrCode code = real.Element_GetMemo(guid, memo, mask);
+            c.damage(*memo);
+            return code;
+        });
+        EXPECT_THAT(TileSlab(host, host.Add(slab)), HaveAreas(c.areas));
+    }
+}
+
 } // namespace

@@ -127,6 +127,21 @@ TEST_P(EveryWallSide, AnOddOrUnreadableOutlineNeverBorrowsAnotherWallsSides)
     EXPECT_THAT(TilesOf(host, guid, side), SizeIs(2));
 }
 
+TEST_P(EveryWallSide, TileLiesOnTheClickedFaceOfAJogWhoseSidesDoNotFaceEachOther)
+{
+    // The two mitres put the left face from x = -0.1 to 0.05 and the right one from 0.1 to 0.25.
+    Wall jog = Partition({0, 0}, {0.15, 0});
+    jog.flipped = flipped;
+    host.Add(Partition({0, -3}, {0, 0}));
+    host.Add(Partition({0.15, 0}, {0.15, 3}));
+
+    const std::vector<Tile> tiles = TileWall(host, host.Add(jog), side);
+    ASSERT_THAT(tiles, SizeIs(1));
+    const bool left = (side == 1) != flipped;
+    EXPECT_THAT(ExtentOnWall(WorldRings(tiles[0])[0], jog),
+                left ? NearAll({-0.1, 0.05, 0.1, 0.1, 0, 2.5}) : NearAll({0.1, 0.25, -0.1, -0.1, 0, 2.5}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FlippedAndSide, EveryWallSide, Combine(Bool(), Values(0, 1)));
 
 TEST_F(WallTiles, CarryTheWallsValuesAndAreLinkedBothWays)
