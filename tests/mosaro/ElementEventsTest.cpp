@@ -364,20 +364,24 @@ TEST_F(WallEvents, ATileWithAnUnreadableMemoStaysAsItIsAndKeepsItsTurn)
     const API_Guid stem = host.Add(StemAt(4));
     const std::vector<Tile> laid = TileWall(host, wall, 1);
     ASSERT_THAT(laid, SizeIs(2));
-    const bool westFirst = AreaOf(laid[0]) < AreaOf(laid[1]);
     RefuseMemoOf(laid[0].header.guid);
+    const auto expectOnlyTheSecondToFollow = [&] {
+        const std::vector<Tile> kept = TilesOf(host, wall);
+        const std::vector<Tile> fresh = TileWall(host, wall, 1);
+        EXPECT_TRUE(SameTiles(kept, {laid[0], fresh.at(1)}));
+        for (const Tile& tile : fresh)
+            host.Delete(tile.header.guid);
+    };
 
     Wall lower = kPlainWall;
     lower.bottom = 0.5;
     lower.height = 2;
     host.Change(wall, lower);
-    EXPECT_TRUE(SameTile(TilesOf(host, wall)[0], laid[0]));
-    EXPECT_NEAR(AreaOf(TilesOf(host, wall)[1]), (westFirst ? 5.9 : 3.9) * 2, 1e-4);
+    expectOnlyTheSecondToFollow();
 
     host.Change(stem, StemAt(3));
-    ASSERT_EQ(GuidsOf(TilesOf(host, wall)), GuidsOf(laid));
-    EXPECT_TRUE(SameTile(TilesOf(host, wall)[0], laid[0]));
-    EXPECT_NEAR(AreaOf(TilesOf(host, wall)[1]), (westFirst ? 6.9 : 2.9) * 2, 1e-4);
+    expectOnlyTheSecondToFollow();
+    EXPECT_EQ(GuidsOf(TilesOf(host, wall)), GuidsOf(laid));
 }
 
 TEST_F(WallEvents, ACopiedWallOrOpeningCountsAsANewOne)
