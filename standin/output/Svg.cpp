@@ -50,7 +50,7 @@ std::string LinePath(const Ring& points, const View& view)
 {
     std::string data;
     for (const API_Coord& point : points)
-        data += fmt::format("{}{}", data.empty() ? "M" : "L", Pair(view(point)));
+        data += fmt::format("{}{}", data.empty() ? 'M' : 'L', Pair(view(point)));
     return data;
 }
 
