@@ -72,12 +72,14 @@ private:
         return index;
     }
 
+    /// Each edge serves two faces. Where two openings touch at a corner, four faces meet and so two edges coincide.
     Int32 Edge(Int32 from, Int32 to)
     {
-        if (const auto reverse = edges.find({to, from}); reverse != edges.end())
-            return -reverse->second;
+        if (const auto reverse = openEdges.extract({to, from}))
+            return -reverse.mapped();
         body.edges.push_back({from, to});
-        return edges[{from, to}] = LastIndex(body.edges);
+        openEdges.emplace(std::pair(from, to), LastIndex(body.edges));
+        return LastIndex(body.edges);
     }
 
     Int32 Normal(Facing facing)
@@ -127,7 +129,7 @@ private:
     double base;
     Body body;
     std::map<GridPoint, Int32> vertices;
-    std::map<std::pair<Int32, Int32>, Int32> edges;
+    std::multimap<std::pair<Int32, Int32>, Int32> openEdges;
     std::map<std::array<double, 3>, Int32> normals;
 };
 
