@@ -11,6 +11,7 @@ constexpr double kUnitsPerMetre = 1e6;
 constexpr double kSnapTolerance = 0.01;
 /// Fits the integer type, but is more than Clipper accepts.
 constexpr double kOutOfRange = 5e18;
+constexpr std::size_t kFewClips = 8;
 
 double ToWholeUnits(double metres)
 {
@@ -60,6 +61,18 @@ void AddPolygons(ClipperLib::Clipper& clipper, const PolygonList& polygons, Clip
         clipper.AddPaths(PolygonToPaths(polygon), role, true);
 }
 
+/// Mirrors at the diagonal; doing it twice changes nothing. Each contour is reversed, so that it keeps its winding.
+PolygonList Transposed(PolygonList polygons)
+{
+    for (ContourPolygon& polygon : polygons)
+        for (Contour& contour : polygon) {
+            std::reverse(contour.begin(), contour.end());
+            for (MV_Vertex3D& vertex : contour)
+                vertex = {vertex.Z(), vertex.Y(), vertex.X()};
+        }
+    return polygons;
+}
+
 } // namespace
 
 PolygonSet::PolygonSet(PolygonList subjectPolygons) : subjects(std::move(subjectPolygons)) {}
@@ -71,7 +84,14 @@ void PolygonSet::SetClipPolygons(PolygonList clipPolygons)
 
 PolygonList PolygonSet::SubtractPolygons()
 {
-    return Clip(ClipperLib::ctDifference, ClipperLib::ptClip);
+    if (clips.size() <= kFewClips)
+        return Clip(ClipperLib::ctDifference, ClipperLib::ptClip);
+
+    // Clipper sweeps along z, and its time grows with the cube of the number of cuts whose edges share a height, as
+    // those of the walls that end on one side do. Swept along the wall, it meets them one at a time.
+    PolygonSet sideways(Transposed(subjects));
+    sideways.SetClipPolygons(Transposed(std::exchange(clips, {})));
+    return Transposed(sideways.Clip(ClipperLib::ctDifference, ClipperLib::ptClip));
 }
 
 PolygonList PolygonSet::UnitePolygons()
