@@ -18,7 +18,7 @@ bool Admit(Application& app, UInt32 code)
 template <typename... Values, typename... Pointers>
 GSErrCode With(GSErrCode (*operation)(Application&, Values&...), Application& app, Pointers... pointers)
 {
-    if (((pointers == nullptr) || ...))
+    if ((!pointers || ...))
         return APIERR_BADPARS;
     return operation(app, *static_cast<Values*>(pointers)...);
 }
