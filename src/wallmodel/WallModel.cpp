@@ -52,33 +52,12 @@ PolygonSet Operands(PolygonList subjects, PolygonList clips)
     return operands;
 }
 
-/// With x and z exchanged.
-PolygonList Transposed(PolygonList polygons)
-{
-    for (ContourPolygon& polygon : polygons)
-        for (Contour& contour : polygon)
-            for (MV_Vertex3D& vertex : contour)
-                vertex = MV_Vertex3D(vertex.Z(), vertex.Y(), vertex.X());
-    return polygons;
-}
-
-PolygonList Uncovered(PolygonList surfaces, PolygonList covering)
-{
-    // Clipper sweeps vertically, and its time grows with the cube of the number of edges that overlap on one sweep
-    // line, as the feet of all stems do. Swept along the wall, it meets them one at a time. That gives the same faces
-    // in another order, so it is kept for the sides that need it.
-    constexpr std::size_t kMostSweptVertically = 16;
-    if (covering.size() <= kMostSweptVertically)
-        return Operands(std::move(surfaces), std::move(covering)).SubtractPolygons();
-    return Transposed(Operands(Transposed(std::move(surfaces)), Transposed(std::move(covering))).SubtractPolygons());
-}
-
 PolygonList VisibleSurfaces(PolygonList surfaces, PolygonList flush, PolygonList covering)
 {
     if (!flush.empty())
         surfaces = Operands(std::move(surfaces), std::move(flush)).UnitePolygons();
     if (!covering.empty())
-        surfaces = Uncovered(std::move(surfaces), std::move(covering));
+        surfaces = Operands(std::move(surfaces), std::move(covering)).SubtractPolygons();
     // Pieces that touch become one face, and every face gets the same winding, whichever way it came.
     return PolygonSet(std::move(surfaces)).UnitePolygons();
 }
