@@ -9,6 +9,8 @@
 namespace {
 
 constexpr long kTransferLimitSeconds = 1;
+/// The time limit does not cover parsing, and RapidJSON does not survive a failed allocation.
+constexpr std::size_t kLargestReply = 1U << 20U;
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
@@ -58,8 +60,11 @@ UpdateChecker& GetUpdateChecker()
 
 std::size_t CurlWriteToString(char* data, std::size_t size, std::size_t count, void* text) noexcept
 {
+    std::string& reply = *static_cast<std::string*>(text);
+    if (reply.size() + size * count > kLargestReply)
+        return 0;
     try {
-        static_cast<std::string*>(text)->append(data, size * count);
+        reply.append(data, size * count);
         return size * count;
     } catch (const std::exception&) {
         // An exception must not unwind through libcurl.

@@ -21,6 +21,6 @@ private:
 
 UpdateChecker& GetUpdateChecker();
 
-/// libcurl's write callback: appends the block to the std::string at `text` and returns its size. Without memory for it
-/// the result is 0, which ends the transfer.
+/// libcurl's write callback: appends the block to the std::string at `text` and returns its size. A block that would
+/// take the text beyond 1 MiB, or for which there is no memory, gives 0, which ends the transfer.
 std::size_t CurlWriteToString(char* data, std::size_t size, std::size_t count, void* text) noexcept;

@@ -7,6 +7,8 @@ namespace {
 using Text = std::u16string_view;
 
 constexpr Text kSchemeEnd = u"://";
+/// A quote can end the address on the browser's command line, and backslashes can make it a file's path.
+constexpr Text kShellCharacters = u"\"\\";
 constexpr Text kWideBlanks = u"\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
                              u"\u2028\u2029\u202F\u205F\u3000";
 
@@ -29,8 +31,7 @@ bool IsWebScheme(Text scheme)
 
 bool StartsWithHost(Text afterScheme)
 {
-    // Browsers read a backslash as a slash.
-    Text authority = afterScheme.substr(0, afterScheme.find_first_of(u"/\\?#"));
+    Text authority = afterScheme.substr(0, afterScheme.find_first_of(u"/?#"));
     if (const std::size_t userEnd = authority.rfind(u'@'); userEnd != Text::npos)
         authority.remove_prefix(userEnd + 1);
     return !authority.empty() && authority.front() != u':';
@@ -44,5 +45,6 @@ bool IsWebAddress(const GS::UniString& address)
     const std::size_t schemeEnd = text.find(kSchemeEnd);
     return schemeEnd != Text::npos && IsWebScheme(text.substr(0, schemeEnd)) &&
            StartsWithHost(text.substr(schemeEnd + kSchemeEnd.size())) &&
+           text.find_first_of(kShellCharacters) == Text::npos &&
            std::none_of(text.begin(), text.end(), IsBlankOrControl);
 }

@@ -2,5 +2,5 @@
 
 #include "gs/UniString.hpp"
 
-/// True for an http or https address that has a host and neither blanks nor control characters.
+/// True for an http or https address that has a host and no blank, control character, double quote or backslash.
 bool IsWebAddress(const GS::UniString& address);

@@ -15,7 +15,7 @@ void CheckAddress(const std::string& address)
         return;
     const bool web =
         strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
-    if (!web || address.find_first_of(" \t\r\n") != std::string::npos)
+    if (!web || address.find_first_of(" \t\r\n\"\\") != std::string::npos)
         std::abort();
 }
 

@@ -107,6 +107,30 @@ TEST_F(UpdateCheck, AReplyOfManyBlocksIsReadWhateverItsStatus)
     EXPECT_THAT(Load(), ElementsAre(kOffer, kOpened));
 }
 
+TEST_F(UpdateCheck, AReplyIsReadUpToOneMebibyteWhetherOrNotItsLengthIsAnnounced)
+{
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced);
+        const auto replyOfSize = [&](std::size_t size) {
+            std::string body = Release(2);
+            body.insert(body.find("Faster"), size - body.size(), 'x');
+            if (announced)
+                return service.Reply(body);
+            service.Answer([body](const httplib::Request&, httplib::Response& response) {
+                response.set_chunked_content_provider("application/json", [body](std::size_t, httplib::DataSink& sink) {
+                    sink.write(body.data(), body.size());
+                    sink.done();
+                    return true;
+                });
+            });
+        };
+        replyOfSize(1024 * 1024 + 1);
+        ExpectFailedTransfer(CURLE_WRITE_ERROR);
+        replyOfSize(1024 * 1024);
+        EXPECT_THAT(Load(), ElementsAre(kOffer, kOpened));
+    }
+}
+
 TEST_F(UpdateCheck, WithoutAWebAddressTheOfferOpensNothing)
 {
     for (const std::string& reply : {Release(2, "calc.exe"), std::string(R"({"version":{"major":4}})")}) {
@@ -183,12 +207,29 @@ TEST_F(UpdateCheck, OnlyWebAddressesReachTheShell)
         OpenUrlInBrowser(address);
         return host.Report().shown;
     };
-    for (const char* address : {"http://a", "HTTPS://a:8443/b%20c?d#e", "https://[::1]/", "https://me@a/Größe"})
-        EXPECT_THAT(open(address), ElementsAre(Shown{ShownKind::Opened, address}));
     for (const char* address :
-         {"", "file:///C:/a.exe", "\\\\server\\a.exe", "a.exe?https://a", "httpsx://a", "https:a", "https://",
-          "https:///a", "https://?a", "https://:443/", "https://me@/", "https://\\a", " https://a", "https://a/b c",
-          "https://a/\n", "https://a/\x7F", "https://a/\u0085", "https://a/\u3000"})
+         {"http://a", "HTTPS://a:8443/b%20c?d#e", "https://[::1]/", "https://me@a/Größe", "https://a/%22%5C"})
+        EXPECT_THAT(open(address), ElementsAre(Shown{ShownKind::Opened, address}));
+    for (const char* address : {"",
+                                "file:///C:/a.exe",
+                                "\\\\server\\a.exe",
+                                "a.exe?https://a",
+                                "httpsx://a",
+                                "https:a",
+                                "https://",
+                                "https:///a",
+                                "https://?a",
+                                "https://:443/",
+                                "https://me@/",
+                                "https://\\a",
+                                " https://a",
+                                "https://a/b c",
+                                "https://a/\n",
+                                "https://a/\x7F",
+                                "https://a/\u0085",
+                                "https://a/\u3000",
+                                R"(https://a.localhost/"--x="y)",
+                                R"(http://..\..\x.exe)"})
         EXPECT_THAT(open(address), IsEmpty()) << address;
 }
 
