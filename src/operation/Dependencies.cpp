@@ -3,8 +3,28 @@
 #include "host/Owners.hpp"
 #include "operation/Links.hpp"
 #include "operation/Rebuild.hpp"
+#include "operation/TileEdit.hpp"
 
 #include <algorithm>
+
+namespace {
+
+/// Whether a readable tile of the wall has an outline that is none of its side's faces.
+bool HasStaleTile(const API_Guid& guid)
+{
+    GS::Array<ElementLink> links = ReadLinks(guid);
+    std::erase_if(links, [](const ElementLink& link) { return !IsTileLink(link.flags); });
+    const auto wall = links.empty() ? std::nullopt : ReadElement(guid);
+    if (!wall)
+        return false;
+
+    WallSides sides(*wall);
+    const std::vector<LinkedTile> tiles = ReadLinkedTiles(links);
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [&](const LinkedTile& tile) { return TileEdit(tile.record).IsStale(sides); });
+}
+
+} // namespace
 
 GS::Array<API_Guid> CollectAffectedTiledElements(API_Guid guid, bool& carriesTiles)
 {
@@ -20,8 +40,9 @@ GS::Array<API_Guid> CollectAffectedTiledElements(API_Guid guid, bool& carriesTil
     return walls;
 }
 
-void RebuildDependentTiles(API_Guid guid, const GS::Array<API_Guid>& stillAffected)
+GS::Array<API_Guid> RebuildDependentTiles(API_Guid guid, const GS::Array<API_Guid>& stillAffected)
 {
+    GS::Array<API_Guid> ended;
     for (const ElementLink& link : ReadLinks(guid)) {
         if (link.flags != LinkDependency ||
             std::find(stillAffected.begin(), stillAffected.end(), link.target) != stillAffected.end())
@@ -29,7 +50,16 @@ void RebuildDependentTiles(API_Guid guid, const GS::Array<API_Guid>& stillAffect
         if (CarriesTiles(link.target))
             RebuildTilesOfElement(link.target);
         HostApi_Element_Unlink(guid, link.target);
+        ended.push_back(link.target);
     }
+    return ended;
+}
+
+void RebuildStaleJoinedWalls(API_Guid wall)
+{
+    for (const API_Guid& joined : WallRelations(wall).ConnectedWalls())
+        if (HasStaleTile(joined))
+            RebuildTilesOfElement(joined);
 }
 
 void RefreshLinksAfterTileDelete(API_Guid base)

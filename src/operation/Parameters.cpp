@@ -12,6 +12,14 @@ double ReadRealParameter(GSHandle parameters, std::string_view name)
     return 0;
 }
 
+std::span<const double> ReadArrayParameter(GSHandle parameters, std::string_view name)
+{
+    for (const API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))
+        if (parameter.Name() == name)
+            return GS::HandleItems<const double>(parameter.values);
+    return {};
+}
+
 void WriteRealParameter(GSHandle parameters, std::string_view name, double value)
 {
     for (API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))

@@ -9,6 +9,9 @@
 /// The real value of the first such record, or 0.
 double ReadRealParameter(GSHandle parameters, std::string_view name);
 
+/// The values of the first such record, row by row, or none. They last until the list is written to or released.
+std::span<const double> ReadArrayParameter(GSHandle parameters, std::string_view name);
+
 void WriteRealParameter(GSHandle parameters, std::string_view name, double value);
 
 /// Stores as many whole rows as the values fill. A record whose array cannot be resized stays as it was.

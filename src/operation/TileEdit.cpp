@@ -1,5 +1,7 @@
 #include "operation/TileEdit.hpp"
 
+#include <algorithm>
+
 std::vector<LinkedTile> ReadLinkedTiles(const GS::Array<ElementLink>& links)
 {
     std::vector<LinkedTile> tiles;
@@ -19,6 +21,15 @@ const WallSide* WallSides::Side(int side)
     if (!described)
         described = DescribeWallSide(wall, lines->Pick(lines->IsALeft() == IsLeftSide(wall.wall, side)));
     return &*described;
+}
+
+bool TileEdit::IsStale(WallSides& sides) const
+{
+    const Ring vertices = memo ? ReadCoordsVertices(memo.Get()) : Ring();
+    const WallSide* side = vertices.empty() ? nullptr : sides.Side(ReadTileSide(memo.Get().parameters));
+    return side != nullptr && !side->faces.empty() &&
+           std::none_of(side->faces.begin(), side->faces.end(),
+                        [&](const TileFace& face) { return face.HasVertices(vertices); });
 }
 
 const WallSide* TileEdit::FollowWall(WallSides& sides)

@@ -40,6 +40,10 @@ public:
     explicit TileEdit(const API_Element& object) : tile(object), memo(object.header.guid, kMemoParameters) {}
     explicit operator bool() const { return static_cast<bool>(memo); }
 
+    /// Whether the tile's outline is none of its side's faces. False where a rebuild could not give it another: without
+    /// a readable outline, or on a side without faces.
+    bool IsStale(WallSides& sides) const;
+
     /// Puts the tile on the side that it was made for, with all parameters but the outline, and returns that side.
     /// Without a side the tile follows in story and level only.
     const WallSide* FollowWall(WallSides& sides);

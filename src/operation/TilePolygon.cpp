@@ -10,10 +10,13 @@
 
 namespace {
 
-// A row of "mm_coords" is a status, x and y.
+constexpr std::string_view kCoordsParameter = "mm_coords";
+// A row of it is a status, x and y.
 constexpr std::size_t kCoordsColumns = 3;
 constexpr double kVertexStatus = 0.0;
 constexpr double kRingEndStatus = -1.0;
+/// Faces are cut to micrometres, so a rounding error in the host's solids can move a vertex by one.
+constexpr double kSameVertexTolerance = 1.5e-6;
 
 template <typename Polygon, typename Action>
 void ForEachRing(Polygon& polygon, const Action& action)
@@ -21,6 +24,16 @@ void ForEachRing(Polygon& polygon, const Action& action)
     action(polygon.contour);
     for (auto& hole : polygon.holes)
         action(hole);
+}
+
+bool AllAmong(const Ring& points, const Ring& others)
+{
+    return std::all_of(points.begin(), points.end(), [&](const API_Coord& point) {
+        return std::any_of(others.begin(), others.end(), [&](const API_Coord& other) {
+            return std::abs(point.x - other.x) < kSameVertexTolerance &&
+                   std::abs(point.y - other.y) < kSameVertexTolerance;
+        });
+    });
 }
 
 bool HasEntry(std::span<const API_Coord> coordinates, Int32 index)
@@ -104,7 +117,23 @@ void TilePolygon::WriteCoordsParameter(const API_ElementMemo& memo) const
         if (!ring.empty())
             addRow(kRingEndStatus, ring.front());
     });
-    WriteArrayParameter(memo.parameters, "mm_coords", values, kCoordsColumns);
+    WriteArrayParameter(memo.parameters, kCoordsParameter, values, kCoordsColumns);
+}
+
+bool TilePolygon::HasVertices(const Ring& vertices) const
+{
+    Ring own;
+    ForEachRing(*this, [&](const Ring& ring) { own.insert(own.end(), ring.begin(), ring.end()); });
+    return AllAmong(own, vertices) && AllAmong(vertices, own);
+}
+
+Ring ReadCoordsVertices(const API_ElementMemo& memo)
+{
+    const std::span<const double> values = ReadArrayParameter(memo.parameters, kCoordsParameter);
+    Ring vertices;
+    for (std::size_t row = 0; row + kCoordsColumns <= values.size(); row += kCoordsColumns)
+        vertices.push_back({values[row + 1], values[row + 2]});
+    return vertices;
 }
 
 double SignedRingArea(const Ring& ring)

@@ -32,7 +32,13 @@ struct TilePolygon {
 
     /// Writes "mm_coords" into the memo's parameter list.
     void WriteCoordsParameter(const API_ElementMemo& memo) const;
+
+    /// Whether these are the vertices of its rings, in whatever order and however often each comes.
+    bool HasVertices(const Ring& vertices) const;
 };
+
+/// The points of all rows of "mm_coords" in the memo's parameter list.
+Ring ReadCoordsVertices(const API_ElementMemo& memo);
 
 /// Positive for a counter-clockwise ring.
 double SignedRingArea(const Ring& ring);

@@ -46,6 +46,18 @@ protected:
     const API_Guid wall = host.Add(kPlainWall);
 };
 
+/// Starts with a stem that is tiled on side 1, on a wall that has no tiles.
+class JoinedWallEvents : public ElementEvents {
+protected:
+    const API_Guid wall = host.Add(Wall{.end = {6, 0}, .thickness = 0.4, .height = 3, .side1Distance = 0.2});
+    const API_Guid stem =
+        host.Add(Wall{.begin = {3, 0}, .end = {3, 3}, .thickness = 0.2, .height = 3, .side1Distance = 0.1});
+    const std::vector<Tile> laid = TileWall(host, stem, 1);
+    /// Its jamb lies in the plane of that side, which so gains a reveal of 0.4 m².
+    const Opening flush{wall, 1.9, 1, 1, 1};
+    const Opening unrelated{wall, 4, 1, 1, 1};
+};
+
 /// Starts with a tiled slab at level 1.
 class SlabEvents : public ElementEvents {
 protected:
@@ -189,6 +201,118 @@ TEST_F(WallEvents, OpeningsComeChangeAndGo)
     host.Delete(opening);
     EXPECT_TRUE(SameTiles(TilesOf(host, wall), laid));
     EXPECT_EQ(GuidsOf(TilesOf(host, wall)), GuidsOf(laid));
+}
+
+TEST_F(WallEvents, AnOpeningMovedToAnotherWallBecomesADependencyOfThatWall)
+{
+    const API_Guid other = host.Add(MovedNorth(kPlainWall, 5));
+    TileWall(host, wall, 1);
+    TileWall(host, other, 1);
+    const API_Guid opening = host.Add(Opening{wall, 2, 1, 1, 1});
+
+    host.Change(opening, Opening{other, 2, 1, 1, 1});
+    EXPECT_THAT(TilesOf(host, wall), HaveAreas({25}));
+    EXPECT_THAT(TilesOf(host, other), HaveAreas({24}));
+    host.Delete(opening);
+    EXPECT_THAT(TilesOf(host, other), HaveAreas({25}));
+}
+
+TEST_F(JoinedWallEvents, AFlushRevealComesAndGoesWithItsOpening)
+{
+    const API_Guid elsewhere = host.Add(MovedNorth(kPlainWall, 9));
+    const API_Guid window = host.Add(flush);
+    EXPECT_THAT(TilesOf(host, stem), HaveAreas({8.8}));
+    EXPECT_EQ(FlagsBetween(host, window, stem), 0U);
+
+    for (const auto& [opening, area] : {std::pair(Opening{wall, 1.9, 1, 1, 1.5}, 9.0),
+                                        {unrelated, 8.4},
+                                        {flush, 8.8},
+                                        {Opening{elsewhere, 1.9, 1, 1, 1}, 8.4},
+                                        {flush, 8.8}}) {
+        host.Change(window, opening);
+        EXPECT_THAT(TilesOf(host, stem), HaveAreas({area}));
+        EXPECT_TRUE(EqualsFreshPlacement(stem, 1));
+    }
+
+    host.Delete(window);
+    EXPECT_THAT(TilesOf(host, stem), HaveAreas({8.4}));
+    EXPECT_EQ(GuidsOf(TilesOf(host, stem)), GuidsOf(laid));
+}
+
+TEST_F(JoinedWallEvents, ADoorAtTheEndOfAStemUncoversTheWallBehindIt)
+{
+    TileWall(host, wall, 1);
+    const API_Guid door = host.Add(Opening{stem, 0.2, 0.9, 0, 2});
+    EXPECT_THAT(TilesOf(host, wall), HaveAreas({18 - 0.2 * 1}));
+    host.Delete(door);
+    EXPECT_THAT(TilesOf(host, wall), HaveAreas({2.9 * 3, 2.9 * 3}));
+}
+
+TEST_F(JoinedWallEvents, AnUnrelatedOpeningNeitherDeletesASecondSetNorBringsBackADeletedTile)
+{
+    host.Add(Opening{stem, 1, 0.5, 0, 3});
+    TileWall(host, stem, 1);
+    host.Delete(TileWall(host, stem, 0).at(0).header.guid);
+    const std::vector<Tile> before = TilesOf(host, stem);
+    ASSERT_THAT(before, SizeIs(5));
+
+    const API_Guid window = host.Add(unrelated);
+    host.Change(window, Opening{wall, 0.5, 1, 0, 2});
+    host.Delete(window);
+    EXPECT_TRUE(SameTiles(TilesOf(host, stem), before));
+}
+
+TEST_F(JoinedWallEvents, OnlyAnOutlineThatARebuildWouldMendIsAReasonForOne)
+{
+    const API_Guid tile = laid.at(0).header.guid;
+    const auto changesATile = [&](const Opening& opening) {
+        host.BeginStep({.trace = true});
+        host.Delete(host.Add(opening));
+        return CallsOf("Element_Change") > 0;
+    };
+    const auto editCoords = [&](const std::function<void(API_AddParType&)>& edit) {
+        EditTile(laid[0], [&](API_ObjectType&, GSHandle& parameters) {
+            for (API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))
+                if (parameter.Name() == "mm_coords")
+                    edit(parameter);
+        });
+    };
+    TileWall(host, stem, 0);
+    ASSERT_TRUE(changesATile(flush));
+
+    RefuseMemoOf(tile);
+    EXPECT_FALSE(changesATile(flush)) << "unreadable parameters";
+    Restore();
+    RefuseToRead(tile);
+    EXPECT_FALSE(changesATile(flush)) << "an unreadable record";
+    Restore();
+    Refuse<&API_FunctionTable::Element_Get3DInfo>();
+    EXPECT_FALSE(changesATile(flush)) << "a side without faces";
+    Restore();
+
+    editCoords([](API_AddParType& coords) {
+        const auto values = GS::HandleItems<double>(coords.values);
+        std::swap_ranges(values.begin() + 3, values.begin() + 6, values.begin() + 9);
+        values[7] += 1e-6;
+    });
+    EXPECT_FALSE(changesATile(unrelated)) << "the same face, the other way round and rounded otherwise";
+    editCoords([](API_AddParType& coords) { coords.name = {"other"}; });
+    EXPECT_FALSE(changesATile(flush)) << "an object without an outline";
+}
+
+TEST_F(WallEvents, EachSideDealsOutItsOwnFacesWhenTheWallChanges)
+{
+    host.Add(StemAt(4));
+    host.Add(Partition({2, 0}, {2, -3}));
+    host.Add(Partition({7, 0}, {7, -3}));
+    const std::vector<Tile> front = TileWall(host, wall, 1);
+    const std::vector<Tile> back = TileWall(host, wall, 0);
+    ASSERT_THAT(front, SizeIs(2));
+    ASSERT_THAT(back, SizeIs(3));
+
+    host.Change(wall, kPlainWall);
+    EXPECT_TRUE(SameTiles(TilesOf(host, wall, 1), front));
+    EXPECT_TRUE(SameTiles(TilesOf(host, wall, 0), back));
 }
 
 TEST_F(WallEvents, ANewWallRebuildsEveryTiledWallThatItTouchesAndNoOther)
@@ -352,11 +476,14 @@ TEST_F(WallEvents, WithoutAFourCornerOutlineTilesFollowOnlyInStoryAndLevel)
     drawn.story = 1;
     expected.fields.level = drawn.bottom = 0.3;
 
-    MakeOutlinesTriangles();
-    host.Change(wall, drawn);
-    EXPECT_TRUE(SameTiles(TilesOf(host, wall), {expected}));
-    host.Add(Opening{wall, 2, 2, 0, 2.5});
-    EXPECT_TRUE(SameTiles(TilesOf(host, wall), {expected}));
+    for (const Int32 corners : {3, 5}) {
+        SCOPED_TRACE(corners);
+        GiveOutlinesCorners(corners);
+        host.Change(wall, drawn);
+        EXPECT_TRUE(SameTiles(TilesOf(host, wall), {expected}));
+        host.Add(Opening{wall, 2, 2, 0, 2.5});
+        EXPECT_TRUE(SameTiles(TilesOf(host, wall), {expected}));
+    }
 }
 
 TEST_F(WallEvents, ATileWithAnUnreadableMemoStaysAsItIsAndKeepsItsTurn)
@@ -382,6 +509,9 @@ TEST_F(WallEvents, ATileWithAnUnreadableMemoStaysAsItIsAndKeepsItsTurn)
     host.Change(stem, StemAt(3));
     expectOnlyTheSecondToFollow();
     EXPECT_EQ(GuidsOf(TilesOf(host, wall)), GuidsOf(laid));
+
+    host.Delete(stem);
+    EXPECT_THAT(GuidsOf(TilesOf(host, wall)), ElementsAre(laid[0].header.guid)) << "the second is surplus";
 }
 
 TEST_F(WallEvents, ACopiedWallOrOpeningCountsAsANewOne)
@@ -521,6 +651,22 @@ protected:
         return host.Report().hostCalls;
     }
 
+    std::size_t CallsToAddAnOpening(int stems, double y)
+    {
+        const API_Guid wall = host.Add(Partition({0, y}, {stems + 1.0, y}));
+        API_Guid stem;
+        for (int x = 1; x <= stems; ++x) {
+            stem = host.Add(MovedNorth(StemAt(x), y));
+            TileWall(host, stem, 0);
+        }
+        TileWall(host, wall, 1);
+
+        host.BeginStep();
+        host.Add(Opening{wall, stems + 0.1, 0.5, 1, 1});
+        EXPECT_THAT(TilesOf(host, stem), HaveAreas({2.9 * 2.5 + 0.2}));
+        return host.Report().hostCalls;
+    }
+
     void AddTiledWallsElsewhere(int count, double y)
     {
         std::vector<API_Guid> walls;
@@ -540,6 +686,13 @@ TEST_F(EditCost, GrowsInStepWithTheStemsOfTheSide)
 {
     const auto few = double(CallsToMoveAStem(64, 0));
     const auto many = double(CallsToMoveAStem(256, 10));
+    EXPECT_LE(many, 4.5 * few);
+}
+
+TEST_F(EditCost, OfAnOpeningGrowsInStepWithTheTiledStemsOfItsWall)
+{
+    const auto few = double(CallsToAddAnOpening(64, 0));
+    const auto many = double(CallsToAddAnOpening(256, 10));
     EXPECT_LE(many, 4.5 * few);
 }
 

@@ -120,7 +120,7 @@ TEST_P(EveryWallSide, AnOddOrUnreadableOutlineNeverBorrowsAnotherWallsSides)
     const API_Guid guid = AddWithWindow(wall);
     TileWall(host, host.Add(Partition({20, 5}, {20, 9})), 1);
 
-    MakeOutlinesTriangles();
+    GiveOutlinesCorners(3);
     ExpectOnFaceAroundWindow(TileWall(host, guid, side), wall, side);
     Refuse<&API_FunctionTable::Element_GetRelations>();
     ExpectOnFaceAroundWindow(TileWall(host, guid, side), wall, side);

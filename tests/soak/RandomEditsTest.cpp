@@ -21,9 +21,6 @@ constexpr double kRoomSize = 8;
 constexpr unsigned kRoomWalls = 4;
 constexpr unsigned kLanes = 3;
 constexpr unsigned kPlaces = kRoomWalls + 2 * kLanes;
-/// An opening's edit rebuilds only its own wall's tiles. So openings stay clear of the corners, and a centimetre off
-/// the stems' sides, to which a flush jamb would add a face.
-constexpr double kFirstJamb = 1.21;
 
 const standin::Stories kStories{.first = -1, .levels = {-3.0, 0.0, 3.2}};
 
@@ -39,6 +36,7 @@ struct DrawnWall {
 struct Moment {
     std::string edit;
     API_Guid changedWall;
+    API_Guid openingsWall;        ///< whose opening was edited
     std::vector<DrawnWall> walls; ///< earliest first
 };
 
@@ -64,7 +62,8 @@ public:
         if (drawn == walls.end()) {
             moment.edit = "add the wall";
             AddWall(place);
-        } else if (place < kRoomWalls && OneIn(2)) {
+        } else if (OneIn(2)) {
+            moment.openingsWall = drawn->guid;
             moment.edit = EditOpening(*drawn);
         } else if (OneIn(5)) {
             moment.edit = "delete the wall";
@@ -165,10 +164,25 @@ private:
         host.Change(drawn.guid, wall);
     }
 
+    /// Anywhere from end to end, or across from a corner of some wall, which makes it flush with that wall's side.
+    double Jamb(const standin::Wall& wall)
+    {
+        const double dx = wall.end.x - wall.begin.x;
+        const double dy = wall.end.y - wall.begin.y;
+        const double length = std::hypot(dx, dy);
+        if (OneIn(3))
+            return Below(std::lround(length * 10) + 1) * 0.1;
+        const std::array<API_Coord, 4> corners = host.WallOutline(walls[Below(walls.size())].guid);
+        const API_Coord& corner = corners[Below(corners.size())];
+        return ((corner.x - wall.begin.x) * dx + (corner.y - wall.begin.y) * dy) / length;
+    }
+
     std::string EditOpening(DrawnWall& drawn)
     {
-        const standin::Opening opening{drawn.guid, kFirstJamb + Below(40) * 0.1, Pick({0.4, 0.9, 1.5}),
-                                       Pick({0, 0, 0.6, 1.1}), Pick({0.5, 1.4, 2, 3})};
+        standin::Opening opening{drawn.guid, Jamb(drawn.wall), Pick({0.4, 0.9, 1.5}), Pick({0, 0, 0.6, 1.1}),
+                                 Pick({0.5, 1.4, 2, 3})};
+        if (OneIn(2))
+            opening.along -= opening.width;
         if (drawn.openings.empty() || OneIn(2)) {
             drawn.openings.emplace_back(host.Add(opening), opening);
             return "add an opening";
@@ -195,10 +209,28 @@ private:
 std::vector<Moment> EditRoom(unsigned seed)
 {
     RoomEditor editor(seed);
-    std::vector<Moment> moments{{"draw the room", {}, editor.WallsWithTiles()}};
+    std::vector<Moment> moments{{"draw the room", {}, {}, editor.WallsWithTiles()}};
     while (moments.size() <= kEditsPerRoom)
         moments.push_back(editor.Edit());
     return moments;
+}
+
+/// The tile with each ring starting at its least corner. An opening next door can change where a fresh ring starts.
+Tile Normalised(Tile tile)
+{
+    std::vector<double> values;
+    for (TileRing& ring : RingsOf(tile)) {
+        const auto less = [](const API_Coord& a, const API_Coord& b) {
+            return std::abs(a.x - b.x) > kTileTolerance ? a.x < b.x : a.y < b.y;
+        };
+        std::rotate(ring.begin(), std::min_element(ring.begin(), ring.end(), less), ring.end());
+        for (const API_Coord& point : ring)
+            values.insert(values.end(), {point.x, point.y});
+    }
+    for (standin::Parameter& parameter : tile.parameters)
+        if (parameter.name == "mm_coords")
+            parameter.values = values;
+    return tile;
 }
 
 /// Draws each moment anew in a project of its own. Laying fresh tiles in the edited one would renew its links and so
@@ -214,17 +246,20 @@ public:
             copies.push_back(Draw(drawn));
         for (std::size_t i = 0; i < copies.size(); ++i)
             for (const int side : {0, 1})
-                CheckSide(moment.walls[i], side, copies[i], moment.walls[i].guid == moment.changedWall);
+                CheckSide(moment.walls[i], side, copies[i], moment);
         for (const Tile& tile : CopyOfTiles())
             host.Delete(tile.header.guid);
         for (const API_Guid& copy : copies)
             host.Delete(copy);
     }
 
+    std::size_t sidesCompared = 0;
+
 private:
     struct SideHistory {
-        std::vector<API_Guid> tiles;
+        std::vector<Tile> tiles;
         bool oneTilePerFace = true;
+        bool waiting = false;
     };
 
     API_Guid Draw(const DrawnWall& drawn)
@@ -245,7 +280,7 @@ private:
         return tiles;
     }
 
-    void CheckSide(const DrawnWall& drawn, int side, const API_Guid& copy, bool ownChange)
+    void CheckSide(const DrawnWall& drawn, int side, const API_Guid& copy, const Moment& moment)
     {
         SCOPED_TRACE(testing::Message() << "side " << side << " of the wall at place " << drawn.place);
         const std::vector<Tile>& tiles = drawn.tiles.at(static_cast<std::size_t>(side));
@@ -254,21 +289,32 @@ private:
             return;
 
         const std::vector<Tile> fresh = TileWall(host, copy, side);
+        sidesCompared += !tiles.empty() && !fresh.empty();
+        // A face that another wall's opening adds, and that alters no outline, waits for the next rebuild.
+        const bool foreignOpening = moment.openingsWall != API_Guid{} && moment.openingsWall != drawn.guid;
+        const bool mayWait = foreignOpening || (before.waiting && moment.openingsWall != drawn.guid);
+        const bool waiting = mayWait && SameTiles(tiles, before.tiles) && !SameTiles(tiles, fresh);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             EXPECT_TRUE(StandsOn(tiles[i], drawn.wall, side));
             EXPECT_GT(AreaOf(tiles[i]), kSliverArea);
-            EXPECT_TRUE(fresh.empty() || SameTile(tiles[i], fresh[i % fresh.size()]))
-                << SameTile(tiles[i], fresh[i % fresh.size()]).message();
-            EXPECT_TRUE(i >= before.tiles.size() || tiles[i].header.guid == before.tiles[i]) << "a tile was replaced";
+            const auto isThisTile = [&](const Tile& other) {
+                return waiting ? SameTile(Normalised(tiles[i]), Normalised(other)) : SameTile(tiles[i], other);
+            };
+            EXPECT_TRUE(fresh.empty() || isThisTile(fresh[i % fresh.size()]) ||
+                        (waiting && std::any_of(fresh.begin(), fresh.end(), isThisTile)))
+                << isThisTile(fresh[i % fresh.size()]).message();
+            EXPECT_TRUE(i >= before.tiles.size() || tiles[i].header.guid == before.tiles[i].header.guid)
+                << "a tile was replaced";
         }
 
         // A wall's own change neither adds nor deletes tiles, so their number may be off until the next rebuild.
         // A side without faces keeps its tiles.
         const bool kept = tiles.size() == before.tiles.size();
         const bool oneTilePerFace = tiles.size() == fresh.size();
-        EXPECT_TRUE(ownChange || fresh.empty() ? kept : oneTilePerFace || (kept && !before.oneTilePerFace))
+        const bool mustKeep = drawn.guid == moment.changedWall || fresh.empty();
+        EXPECT_TRUE(mustKeep ? kept : oneTilePerFace || waiting || (kept && !before.oneTilePerFace))
             << before.tiles.size() << " tiles became " << tiles.size() << " for " << fresh.size() << " faces";
-        before = {GuidsOf(tiles), oneTilePerFace};
+        before = {tiles, oneTilePerFace, waiting};
     }
 
     standin::Host host{LoadedAddOn(kStories)};
@@ -284,6 +330,7 @@ unsigned Setting(const char* name, unsigned fallback)
 TEST(RandomEdits, LeaveTheTilesThatAFreshPlacementWouldMake)
 {
     unsigned seed = Setting("MOSARO_SEED", 1);
+    std::size_t sidesCompared = 0;
     for (unsigned done = 0; done < Setting("MOSARO_EDITS", kDefaultEdits); done += kEditsPerRoom, ++seed) {
         SCOPED_TRACE(testing::Message() << "replay with MOSARO_SEED=" << seed << " MOSARO_EDITS=" << kEditsPerRoom);
         const std::vector<Moment> moments = EditRoom(seed);
@@ -294,7 +341,9 @@ TEST(RandomEdits, LeaveTheTilesThatAFreshPlacementWouldMake)
             if (HasFailure())
                 return;
         }
+        sidesCompared += check.sidesCompared;
     }
+    EXPECT_GT(sidesCompared, 0U);
 }
 
 } // namespace

@@ -100,13 +100,15 @@ protected:
             });
     }
 
-    /// Outlines lose their fourth corner.
-    void MakeOutlinesTriangles()
+    /// With 3, outlines lose their fourth corner; with 5, they gain one at the origin.
+    void GiveOutlinesCorners(Int32 corners)
     {
-        AlterRelations([](API_WallRelation& relation) {
+        AlterRelations([corners](API_WallRelation& relation) {
+            relation.outline = BMReallocHandle(relation.outline, (corners + 2) * sizeof(API_Coord), 0, 0);
             const auto points = GS::HandleItems<API_Coord>(relation.outline);
-            points[4] = points[1];
-            GS::HandleItems<Int32>(relation.contourEnds)[1] = 4;
+            std::fill(points.begin() + 5, points.end(), API_Coord{});
+            points.back() = points[1];
+            GS::HandleItems<Int32>(relation.contourEnds)[1] = corners + 1;
         });
     }
 
