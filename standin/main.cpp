@@ -51,7 +51,7 @@ Recording Play(const Arguments& arguments)
         const Scene scene = ReadSceneFile(arguments.scene);
         Host host({.addOnFile = fs::absolute(arguments.addOn), .stories = scene.stories});
         return PlayScene(scene, host);
-    } catch (const SceneError& error) {
+    } catch (const InputError& error) {
         throw SceneError(arguments.scene, error.what());
     }
 }

@@ -1,6 +1,8 @@
 #include "model/PartDescription.hpp"
 
-#include <rapidjson/document.h>
+#include "input/Input.hpp"
+
+#include <cmath>
 
 namespace standin {
 namespace {
@@ -17,12 +19,17 @@ const Json& Member(const Json& object, const char* name)
     return member != object.MemberEnd() ? member->value : missing;
 }
 
+bool IsFiniteNumber(const Json& value)
+{
+    return value.IsNumber() && std::isfinite(value.GetDouble());
+}
+
 bool AppendNumbers(const Json& list, std::vector<double>& numbers)
 {
     if (!list.IsArray())
         return false;
     for (const Json& item : list.GetArray()) {
-        if (!item.IsNumber())
+        if (!IsFiniteNumber(item))
             return false;
         numbers.push_back(item.GetDouble());
     }
@@ -48,7 +55,7 @@ std::optional<Parameter> ReadParameter(const Json& description)
     if (!name.IsString())
         return std::nullopt;
     Parameter parameter{.name = name.GetString()};
-    if (value.IsNumber()) {
+    if (IsFiniteNumber(value)) {
         parameter.real = value.GetDouble();
     } else if (value.IsString()) {
         parameter.kind = ParameterKind::Text;
@@ -76,7 +83,11 @@ bool ReadSize(const Json& size, LibraryPart& part)
 std::optional<LibraryPart> ParsePartDescription(std::string_view text)
 {
     rapidjson::Document root;
-    root.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
+    try {
+        root = ParseJson(text);
+    } catch (const InputError&) {
+        return std::nullopt;
+    }
     const Json& name = Member(root, "name");
     const Json& identifier = Member(root, "identifier");
     const Json& parameters = Member(root, "parameters");

@@ -1,9 +1,9 @@
 #include "model/PartLibrary.hpp"
 
+#include "input/Input.hpp"
+
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace standin {
 namespace {
@@ -18,13 +18,6 @@ bool MayBeDescription(const fs::path& file)
     std::error_code error;
     return (file.extension() == ".json" || file.extension() == ".gsm") && fs::is_regular_file(file, error) &&
            fs::file_size(file, error) <= kLargestDescription;
-}
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ostringstream content;
-    content << std::ifstream(file).rdbuf();
-    return content.str();
 }
 
 API_Guid MainGuid(std::string_view identifier)
@@ -47,8 +40,13 @@ bool PartLibrary::AddFolder(const std::string& folder)
     if (error)
         return false;
 
-    for (const fs::path& file : files)
-        AddFile(file.string(), ReadFile(file));
+    for (const fs::path& file : files) {
+        try {
+            AddFile(file.string(), ReadFile(file));
+        } catch (const InputError&) {
+            // A file that cannot be read describes no part.
+        }
+    }
     folders.push_back(folder);
     return true;
 }

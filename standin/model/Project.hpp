@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Elements.hpp"
 #include "model/Links.hpp"
 #include "model/Object.hpp"
 #include "walls/WallPlan.hpp"

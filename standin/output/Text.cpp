@@ -1,17 +1,29 @@
 #include "output/Text.hpp"
 
+#include "gs/UniString.hpp"
+
 namespace standin {
+namespace {
+
+/// Terminals obey both ranges of control characters, and XML forbids the last two units.
+bool IsPrintable(char16_t unit)
+{
+    return (unit >= u' ' && unit <= u'~') || (unit >= u'\u00A0' && unit <= u'\uFFFD');
+}
+
+} // namespace
 
 std::string OneLine(std::string_view text)
 {
-    std::string line;
-    for (const char character : text) {
-        if (static_cast<unsigned char>(character) >= ' ')
-            line += character;
-        else if (!line.ends_with(' '))
-            line += ' ';
+    const GS::UniString whole(text);
+    std::u16string line;
+    for (const char16_t unit : whole.Utf16()) {
+        if (IsPrintable(unit))
+            line += unit;
+        else if (!line.ends_with(u' '))
+            line += u' ';
     }
-    return line;
+    return GS::UniString(line).ToCStr();
 }
 
 std::string_view KindName(ShownKind kind)

@@ -6,7 +6,7 @@
 
 namespace standin {
 
-/// The text with a blank in place of its line breaks and other control characters.
+/// The text as valid UTF-8, with a blank in place of line breaks, other control characters, U+FFFE and U+FFFF.
 std::string OneLine(std::string_view text);
 
 /// "alert", "report", "dialog" or "opened".

@@ -10,9 +10,6 @@
 // Strict access to JSON that anybody may have written. Every failure is a SceneError that says where it lies.
 namespace standin {
 
-/// Each number becomes the double nearest to it.
-rapidjson::Document ParseJson(std::string_view text);
-
 /// A value with its place in the scene. It points into the document.
 class Field {
 public:

@@ -5,7 +5,7 @@
 namespace standin {
 
 SceneError::SceneError(std::string_view place, std::string_view problem)
-    : std::runtime_error(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem))
+    : InputError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem))
 {
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "host/Host.hpp"
+#include "input/Input.hpp"
 
 #include <string_view>
 
 namespace standin {
 
 /// The scene is bad. The text names the step and the field, where there is one.
-struct SceneError : std::runtime_error {
+struct SceneError : InputError {
     SceneError(std::string_view place, std::string_view problem);
 };
 

@@ -1,22 +1,19 @@
 #include "scene/SceneReader.hpp"
 
 #include "scene/Json.hpp"
+#include "walls/PlacedWall.hpp"
 
 #include <fmt/core.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
-#include <system_error>
 
 namespace standin {
 namespace {
 
-constexpr double kSamePointDistance = 0.0001;
 constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr int kMinInteger = std::numeric_limits<int>::min();
 constexpr int kMaxInteger = std::numeric_limits<int>::max();
@@ -123,7 +120,7 @@ public:
         Take(fields.Optional("slant"), ReadSlant, wall.slant);
         Take(fields.Optional("arc"), &Field::Number, wall.arc);
         TakeStory(wall.story);
-        if (std::hypot(wall.end.x - wall.begin.x, wall.end.y - wall.begin.y) <= kSamePointDistance)
+        if (std::hypot(wall.end.x - wall.begin.x, wall.end.y - wall.begin.y) <= kSamePoint)
             fields.Refuse("end", "is the same point as begin, so the wall has no length");
         if (wall.side1Distance < 0 || wall.side1Distance > wall.thickness)
             fields.Refuse("side1_distance", "must lie between 0 and the thickness");
@@ -322,18 +319,6 @@ private:
     std::set<std::string> usedIds;
     std::set<std::string> snapshotNames;
 };
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    std::string text;
-    std::array<char, BUFSIZ> block{};
-    while (file && !std::feof(file.get()) && !std::ferror(file.get()))
-        text.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-    if (!file || std::ferror(file.get()))
-        throw SceneError("cannot be read", std::generic_category().message(errno));
-    return text;
-}
 
 } // namespace
 

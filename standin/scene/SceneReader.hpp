@@ -4,7 +4,7 @@
 
 namespace standin {
 
-/// Reads and checks a scene. Throws SceneError. What only playing can show is left to the player: whether a tile
+/// Reads and checks a scene. Throws InputError. What only playing can show is left to the player: whether a tile
 /// exists and whether the palette can be used.
 Scene ReadScene(std::string_view json);
 

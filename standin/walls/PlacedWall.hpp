@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Elements.hpp"
+#include "walls/Wall.hpp"
 
 #include <cstddef>
 

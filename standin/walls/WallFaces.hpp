@@ -2,6 +2,8 @@
 
 #include "walls/WallGrid.hpp"
 
+#include <vector>
+
 namespace standin {
 
 /// The planes in which a piece of wall has faces, by where they look. A square end looks back or ahead, as a jamb does.

@@ -2,6 +2,8 @@
 
 #include "walls/PlacedWall.hpp"
 
+#include <vector>
+
 namespace standin {
 
 struct Cell {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "api/Model3D.hpp"
-#include "model/Elements.hpp"
+#include "walls/Wall.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace standin {
 

@@ -3,6 +3,8 @@
 #include "walls/PlacedWall.hpp"
 #include "walls/WallPlan.hpp"
 
+#include <vector>
+
 namespace standin {
 
 /// One body for each connected part that the openings leave of a piece of wall.

@@ -225,7 +225,10 @@ TEST_F(HostTest, ALibraryFolderIsLoadedOnceAndWhatDescribesNoPartIsSkipped)
     std::ofstream(folder + "/a.json") << std::string(200000, '[');
     std::ofstream(folder + "/b.json")
         << R"({"name": "b", "identifier": "b", "parameters": [{"name": "ragged", "value": [[1], [2, 3]]}]})";
-    std::ofstream(folder + "/c.json") << R"({"name": "c", "identifier": "c", "parameters": []})";
+    std::ofstream(folder + "/b2.json")
+        << R"({"name": "b", "identifier": "b", "parameters": [{"name": "vast", "value": 9e308}]})";
+    std::ofstream(folder + "/c.json")
+        << R"({"name": "c", "identifier": "c", "parameters": [], "gamma": 0.0000000000000001e-2147483639})";
     const auto add = [](const std::string& path) {
         IO::Location location{GS::UniString(path)};
         return api.Environment(HostCode::kAddLibraries, &location, nullptr, nullptr);

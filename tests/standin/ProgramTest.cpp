@@ -238,6 +238,18 @@ TEST_F(Program, TilesTheBathroomAndFollowsItsEdits)
     EXPECT_THAT(errors, HasSubstr("Vertice Indexes"));
 }
 
+TEST_F(Program, KeepsWhatIsNotPrintableOutOfTheTableAndThePicture)
+{
+    const std::string id = R"("a\u007Fb\u009Bc\uFFFEd\uFFFFé𝄞")";
+    ASSERT_EQ(Play(R"({"steps": [{"menu": 1}, {"add": "slab", "rings": [[[0, 0], [1, 0], [1, 1]]], "id": )" + id +
+                   R"(}, {"select": [)" + id + R"(]}, {"press": "Slab"}]})"),
+              0)
+        << errors;
+    EXPECT_THAT(printed, HasSubstr("a b c d é𝄞"));
+    EXPECT_THAT(Content(folder / "out/tiles.svg"), HasSubstr("tile-1 on a b c d é𝄞<"));
+    ExpectAt("/snapshots/end/tiles/0/base", id);
+}
+
 TEST_F(Program, RecordsTilesLinksAndThePalette)
 {
     ASSERT_EQ(Play(R"({"stories": {"first": -1, "levels": [-3, 0]}, "steps": [

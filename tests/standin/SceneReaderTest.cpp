@@ -19,7 +19,7 @@ std::string AfterWall(const std::string& steps)
 
 void ExpectRefused(const std::string& scene, const std::string& start)
 {
-    EXPECT_THAT([&] { ReadScene(scene); }, ThrowsMessage<SceneError>(StartsWith(start))) << scene;
+    EXPECT_THAT([&] { ReadScene(scene); }, ThrowsMessage<InputError>(StartsWith(start))) << scene;
 }
 
 TEST(SceneReader, RefusesABadFrame)
@@ -69,6 +69,11 @@ TEST(SceneReader, NamesTheStepAndTheFieldOfABadStep)
     };
     for (const auto& [steps, start] : cases)
         ExpectRefused(AfterWall(steps), start);
+}
+
+TEST(SceneReader, SkipsAByteOrderMark)
+{
+    EXPECT_EQ(ReadScene("\xEF\xBB\xBF" + AfterWall(R"({"menu": 1})")).steps.size(), 3U);
 }
 
 TEST(SceneReader, AChangeKeepsTheFieldsThatItDoesNotName)
