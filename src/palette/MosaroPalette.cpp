@@ -46,7 +46,8 @@ void SetEnabled(DG::Item& item, bool enabled)
 
 GSErrCode RunPaletteTileCommand()
 {
-    return Guarded(TileCurrentSelection);
+    Guarded(TileCurrentSelection);
+    return NoError;
 }
 
 /// No member, because the host may close the palette while the command waits for the user.

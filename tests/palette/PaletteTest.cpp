@@ -197,7 +197,7 @@ TEST_F(Palette, StopsExceptionsAndStillRestoresTheGroupSuspension)
 
     Replace(&API_FunctionTable::Command_CallUndoable,
             [](const GS::UniString&, const std::function<GSErrCode()>& command) -> GSErrCode {
-                EXPECT_NO_THROW(command());
+                EXPECT_EQ(command(), NoError);
                 throw std::bad_alloc();
             });
     EXPECT_NO_THROW(host.Press("Slab"));
