@@ -14,7 +14,7 @@
 using HWND = void*;
 using WCHAR = char16_t;
 
-/// Opens nothing: it tells the host's handler the address.
+/// Opens nothing: for the verb "open" it tells the host's handler the address. It knows no other verb.
 void* ShellExecuteW(HWND window, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters, const WCHAR* directory,
                     int showCommand);
 

@@ -2,6 +2,7 @@
 
 #include "api/Codes.hpp"
 #include "gs/Resources.hpp"
+#include "host/Handles.hpp"
 #include "host/Operations.hpp"
 
 namespace standin {
@@ -111,9 +112,11 @@ GSErrCode GetPreviousElement(Application& app, API_Element* element, API_Element
     return NoError;
 }
 
-GSErrCode GetSelection(Application& app, API_SelectionRecord* /*selection*/, GS::Array<API_Neig>* items,
+GSErrCode GetSelection(Application& app, API_SelectionRecord* selection, GS::Array<API_Neig>* items,
                        bool /*onlyEditable*/, bool /*partial*/, Int32 /*relation*/)
 {
+    // There is no marquee, but the caller has a polygon to release all the same.
+    selection->polygon = ToHandle(std::vector<API_Coord>(1));
     items->clear();
     for (const API_Guid& guid : app.selection)
         if (app.project.Exists(guid))

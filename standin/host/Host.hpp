@@ -52,7 +52,8 @@ struct StepReport {
     double seconds = 0;
     std::size_t liveHandles = 0;
     std::vector<Shown> shown;
-    std::vector<std::string> calls; ///< the table's field names; for a dispatcher the code's four characters
+    std::vector<std::string> calls;        ///< the table's field names; for a dispatcher the code's four characters
+    std::vector<std::string> alertButtons; ///< of the last alert box
     std::vector<std::string> undoSteps;
     std::vector<API_RubberLine> rubberLines;
     std::vector<API_Box> zooms;

@@ -57,6 +57,7 @@ void Step::Show(ShownKind kind, const std::string& text)
 int Step::AnswerAlert(const std::string& /*title*/, const std::string& text, const std::vector<std::string>& buttons)
 {
     Show(ShownKind::Alert, text);
+    report.alertButtons = buttons;
     return buttons.size() > 1 ? plan.answer : 1;
 }
 

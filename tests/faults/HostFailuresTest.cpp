@@ -3,11 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
-// Fails each host operation of a working session in turn. A failure may cost a tile or leave one behind, but it may
-// not harm the project.
+// Fails each host operation of a working session in turn. A failure may cost a new tile or leave one behind, but
+// it may not harm the project. Only a failed read that changes a side's faces may cost an existing tile.
 
 namespace {
 
@@ -17,6 +18,7 @@ using standin::StepPlan;
 const standin::Stories kStories{-1, {-3, 0, 3}};
 const standin::Wall kWall{.begin = {1, 1}, .end = {5, 1}, .thickness = 0.3, .height = 2.5, .side1Distance = 0.1};
 const standin::Wall kStem{.begin = {3, 1}, .end = {3, 3}, .thickness = 0.1, .height = 3};
+const standin::Wall kMovedStem{.begin = {3.5, 1}, .end = {3.5, 3}, .thickness = 0.1, .height = 3};
 const standin::Wall kMovedWall{
     .begin = {0.5, 1.1}, .end = {5.5, 0.9}, .thickness = 0.3, .height = 2.5, .side1Distance = 0.1, .bottom = 0.2};
 const standin::Slab kSlab{.rings = {{{1, 2}, {5, 2}, {5, 4}}}, .level = 0.5, .offset = 0.1, .story = 1};
@@ -36,7 +38,7 @@ struct Action {
     std::size_t tilesAfterwards; ///< when nothing fails
 };
 
-const std::array<Action, 10> kActions{{
+const std::array<Action, 11> kActions{{
     {"LoadLibrary", [](Session& s) { s.host.Menu(1); }, 0},
     {"Select",
      [](Session& s) {
@@ -45,6 +47,7 @@ const std::array<Action, 10> kActions{{
      0},
     {"LayTiles", [](Session& s) { s.host.Press("Wall"); }, 2},
     {"AddStem", [](Session& s) { s.drawn["stem"] = s.host.Add(kStem); }, 3},
+    {"MoveStem", [](Session& s) { s.host.Change(s.drawn["stem"], kMovedStem); }, 3},
     {"MoveWall", [](Session& s) { s.host.Change(s.drawn["wall"], kMovedWall); }, 3},
     {"MoveSlab", [](Session& s) { s.host.Change(s.drawn["slab"], kMovedSlab); }, 3},
     {"DeleteStem", [](Session& s) { s.Delete("stem"); }, 2},
@@ -116,6 +119,24 @@ void ExpectNoStrayTile(const Session& session, const std::map<API_Guid, Placemen
     }
 }
 
+/// The slab's tile and the wall's first ones, as far as the action leaves faces for them.
+std::vector<API_Guid> TilesThatMustStay(const Host& host, const Action& action)
+{
+    std::vector<API_Guid> tiles;
+    std::size_t counted = 1; // the slab's
+    for (const Tile* tile : host.Objects())
+        if (tile->partName == "slab" || ++counted <= action.tilesAfterwards)
+            tiles.push_back(tile->header.guid);
+    return tiles;
+}
+
+/// Whether the failure may have hidden a joined wall or a part of a solid.
+bool FacesWereMisread(const StepPlan& plan, const std::vector<std::string>& calls)
+{
+    const std::string failed = plan.failCall != 0 ? calls.at(plan.failCall - 1) : "";
+    return failed == "Element_GetRelations" || failed == "Element_Get3DInfo" || failed == "Model3D_GetComponent";
+}
+
 bool RestoringGroupsFailed(const StepPlan& plan, const std::vector<std::string>& calls)
 {
     const bool lastCallFailed = plan.failCall == calls.size() || (plan.failLaterCalls && plan.failCall < calls.size());
@@ -126,6 +147,7 @@ void ExpectWholeProject(const Session& session)
 {
     for (const auto& [name, guid] : session.drawn)
         EXPECT_TRUE(session.host.Exists(guid)) << name;
+    // This tests the stand-in alone, which refuses and removes links to missing elements whatever the add-on does.
     for (const standin::Link& link : session.host.Links())
         EXPECT_TRUE(session.host.Exists(link.source) && session.host.Exists(link.target)) << "flags " << link.flags;
 }
@@ -135,6 +157,7 @@ std::vector<std::string> Play(Session& session, const Action& action, StepPlan p
 {
     SCOPED_TRACE(action.name);
     const auto before = Placements(session.host);
+    const std::vector<API_Guid> staying = TilesThatMustStay(session.host, action);
     plan.clicks = {ClickOn(kWall, kTiledSide)};
     plan.trace = true;
     session.host.BeginStep(plan);
@@ -151,6 +174,9 @@ std::vector<std::string> Play(Session& session, const Action& action, StepPlan p
     session.host.SetGroupsSuspended(false);
     ExpectWholeProject(session);
     ExpectNoStrayTile(session, before);
+    for (const API_Guid& tile : staying)
+        EXPECT_TRUE(session.host.Exists(tile) || FacesWereMisread(plan, report.calls)) << "a tile was lost";
+    EXPECT_EQ(std::ranges::count(report.calls, "CPAR"), std::ranges::count(report.calls, "OPAR"));
     return report.calls;
 }
 

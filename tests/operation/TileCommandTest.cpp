@@ -64,6 +64,39 @@ TEST_F(TileCommand, GivesEachElementTheObjectOfItsTypeAndItsOwnValues)
     }
 }
 
+TEST_F(TileCommand, TilesHaveTheSizesOfTheirPartAndOnAWallAreNeverMirrored)
+{
+    Replace<&API_FunctionTable::LibPart_GetParams>([this](UInt32 index, double* a, double* b, auto... rest) {
+        const GSErrCode code = real.LibPart_GetParams(index, a, b, rest...);
+        *a = 0.3;
+        *b = 0.6;
+        return code;
+    });
+    Replace<&API_FunctionTable::Element_GetDefaults>([this](API_Element* element, API_ElementMemo* memo) {
+        const GSErrCode code = real.Element_GetDefaults(element, memo);
+        element->object.mirrored = true;
+        return code;
+    });
+    Run();
+
+    const API_ObjectType tile = TilesOf(host, first).at(0).fields;
+    EXPECT_EQ(tile.sizeA, 0.3);
+    EXPECT_EQ(tile.sizeB, 0.6);
+    EXPECT_FALSE(tile.mirrored);
+}
+
+TEST_F(TileCommand, LeavesOutWhatIsNotEditable)
+{
+    Replace<&API_FunctionTable::Selection_Get>([this](auto* selection, auto* items, bool onlyEditable, auto... rest) {
+        const GSErrCode code = real.Selection_Get(selection, items, onlyEditable, rest...);
+        std::erase_if(*items, [&](const API_Neig& item) { return onlyEditable && item.guid == slab; });
+        return code;
+    });
+    Run();
+    EXPECT_THAT(TilesOf(host, slab), IsEmpty());
+    EXPECT_THAT(host.Objects(), SizeIs(2));
+}
+
 TEST_F(TileCommand, ZoomsToEachWallAndDrawsTheRubberLineOnTheNearerSide)
 {
     // The second click lies exactly between the sides, which counts as side 0.

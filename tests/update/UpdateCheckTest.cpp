@@ -80,6 +80,7 @@ protected:
 TEST_F(UpdateCheck, ANewerReleaseIsOfferedAtEveryLoadAndOpenedOnUpdate)
 {
     EXPECT_THAT(Load(kCancel), ElementsAre(kOffer));
+    EXPECT_THAT(host.Report().alertButtons, ElementsAre("Update", "Cancel"));
     EXPECT_THAT(service.Requests(), ElementsAre(MOSARO_WEB_HOST "/movra_update/movra_update.php?id=mosaro"));
     EXPECT_THAT(Load(kUpdate), ElementsAre(kOffer, kOpened));
     EXPECT_EQ(errorOutput, "");
