@@ -18,7 +18,7 @@ public:
                             const std::vector<std::string>& buttons) = 0;
     /// A modal dialog has opened with these static texts, one to a line. Its "OK" is pressed afterwards.
     virtual void ReadDialog(const std::string& text) = 0;
-    /// Nothing cancels the folder dialog.
+    /// Returns the chosen folder; an empty answer (std::nullopt) cancels the dialog.
     virtual std::optional<std::string> ChooseFolder(const std::string& preset) = 0;
 };
 

@@ -1,4 +1,4 @@
-// The four functions that the host calls, in this order, as it loads, registers, starts and unloads the add-on.
+// The add-on's life cycle, from the host's first look at it down to unloading.
 
 #include "host/Exports.hpp"
 #include "host/Guard.hpp"

@@ -9,8 +9,8 @@ void LoadLibraryAndStart();
 /// Makes the object library's own "textures" the texture folder and writes its path to the report window.
 void SetDefaultTextureFolder();
 
-/// Writes the texture folder's path into "texturesPath" of the library's global settings. A path that does not fit
-/// leaves the parameter as it is, and the report window says so.
+/// Tells the tile objects where their textures are, through the global parameter "texturesPath". A path that does not
+/// fit leaves the parameter as it is, and the report window says so.
 void UpdateLibraryGlobalSettings();
 
 /// While this is true, loading the library keeps the user's texture folder.

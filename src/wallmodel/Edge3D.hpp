@@ -2,7 +2,7 @@
 
 #include "wallmodel/Vertex3D.hpp"
 
-/// An edge, or a separator: the break between two contours in a polygon's edge list, which no operation changes.
+/// A straight edge. One flagged as a separator only marks where a polygon's next contour starts; transforms skip it.
 class MV_Edge3D final : public MV_Transformable {
 public:
     /// A separator.

@@ -30,7 +30,7 @@ private:
     double weight = 1;
 };
 
-/// A direction: it turns with the geometry but does not move with it.
+/// A normal or another direction. Rotations apply to it; translations are ignored.
 class MV_Vector3D final : public MV_Vertex3D {
 public:
     MV_Vector3D(double x, double y, double z) noexcept : MV_Vertex3D(x, y, z) {}
