@@ -29,6 +29,15 @@ protected:
         real.Dispose_ElementMemo(&memo);
     }
 
+    void EditParameter(const Tile& tile, std::string_view name, const std::function<void(API_AddParType&)>& edit)
+    {
+        EditTile(tile, [&](API_ObjectType&, GSHandle& parameters) {
+            for (API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))
+                if (parameter.Name() == name)
+                    edit(parameter);
+        });
+    }
+
     /// Lays the side once more, compares, and takes the new tiles away again.
     AssertionResult EqualsFreshPlacement(const API_Guid& guid, int side)
     {
@@ -270,13 +279,6 @@ TEST_F(JoinedWallEvents, OnlyAnOutlineThatARebuildWouldMendIsAReasonForOne)
         host.Delete(host.Add(opening));
         return CallsOf("Element_Change") > 0;
     };
-    const auto editCoords = [&](const std::function<void(API_AddParType&)>& edit) {
-        EditTile(laid[0], [&](API_ObjectType&, GSHandle& parameters) {
-            for (API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))
-                if (parameter.Name() == "mm_coords")
-                    edit(parameter);
-        });
-    };
     TileWall(host, stem, 0);
     ASSERT_TRUE(changesATile(flush));
 
@@ -290,13 +292,13 @@ TEST_F(JoinedWallEvents, OnlyAnOutlineThatARebuildWouldMendIsAReasonForOne)
     EXPECT_FALSE(changesATile(flush)) << "a side without faces";
     Restore();
 
-    editCoords([](API_AddParType& coords) {
+    EditParameter(laid[0], "mm_coords", [](API_AddParType& coords) {
         const auto values = GS::HandleItems<double>(coords.values);
         std::swap_ranges(values.begin() + 3, values.begin() + 6, values.begin() + 9);
         values[7] += 1e-6;
     });
     EXPECT_FALSE(changesATile(unrelated)) << "the same face, the other way round and rounded otherwise";
-    editCoords([](API_AddParType& coords) { coords.name = {"other"}; });
+    EditParameter(laid[0], "mm_coords", [](API_AddParType& coords) { coords.name = {"other"}; });
     EXPECT_FALSE(changesATile(flush)) << "an object without an outline";
 }
 
@@ -432,11 +434,7 @@ TEST_F(WallEvents, TheSideIsReadBackFromTheRoundedDirectionParameter)
 {
     const Tile laid = TileWall(host, wall, 1).at(0);
     for (const std::pair<double, int>& c : {std::pair(0.5, 0), {0.4, 1}, {-0.7, 0}, {-0.4, 1}, {1e300, 0}}) {
-        EditTile(laid, [&](API_ObjectType&, GSHandle& parameters) {
-            for (API_AddParType& parameter : GS::HandleItems<API_AddParType>(parameters))
-                if (parameter.Name() == "mm_bSameDirection")
-                    parameter.real = c.first;
-        });
+        EditParameter(laid, "mm_bSameDirection", [&](API_AddParType& parameter) { parameter.real = c.first; });
         host.Change(wall, kPlainWall);
         const Tile tile = TilesOf(host, wall).at(0);
         EXPECT_TRUE(StandsOn(tile, kPlainWall, c.second)) << c.first;
